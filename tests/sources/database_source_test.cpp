@@ -226,6 +226,9 @@ TEST(DatabaseSource, ConnectionsCannotWriteAndAreClosed) {
 TEST(DatabasePlaces, UrlsAreReadAndPasswordsRefused) {
   const DatabasePlace server = ParseDatabaseUrl("postgresql://me@host:5433/base");
   EXPECT_EQ(ParsePlace(server.Text()).address, "//me@host:5433/base");
+  EXPECT_EQ(server.Server(), "host");
+  EXPECT_EQ((DatabasePlace{"odbc", "DSN", {}, {}}.Server()), "DSN");
+  EXPECT_EQ(ParseDatabaseUrl("sqlite:runs.db").Server(), "") << "no password goes there";
   const std::string many = "select '50%?#&x'\n, \"a\" from t";
   EXPECT_EQ(ParsePlace(DatabasePlace{"odbc", "DSN", {}, many}.Text()).query, many);
   const char* const kRefused[] = {"postgresql://me:secret@host/base", "mysql://me:secret@host/base",
