@@ -240,7 +240,8 @@ TEST(DatabasePlaces, UrlsAreReadAndPasswordsRefused) {
   const std::string many = "select '50%?#&x'\n, \"a\" from t";
   EXPECT_EQ(ParsePlace(DatabasePlace{"odbc", "DSN", {}, many}.Text()).query, many);
   const char* const kRefused[] = {"postgresql://me:secret@host/base", "mysql://me:secret@host/base",
-                                  "odbc:DRIVER=x;PWD=secret", "mysql://host/base?Password=secret"};
+                                  "odbc:DRIVER=x;PWD=secret", "odbc:DRIVER=x; Pwd = secret",
+                                  "mysql://host/base?Password=secret"};
   for (const char* const url : kRefused) {
     const std::string refusal = Refusal([&] { ParseDatabaseUrl(url); });
     EXPECT_NE(refusal.find("holds a password"), std::string::npos) << url;
