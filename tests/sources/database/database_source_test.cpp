@@ -237,6 +237,9 @@ TEST(DatabasePlaces, UrlsAreReadAndPasswordsRefused) {
   EXPECT_EQ(server.Server(), "host");
   EXPECT_EQ((DatabasePlace{"odbc", "DSN", {}, {}}.Server()), "DSN");
   EXPECT_EQ(ParseDatabaseUrl("sqlite:runs.db").Server(), "") << "no password goes there";
+  EXPECT_EQ(ParseDatabaseUrl("postgresql://me@/base?host=/run/socket").Title(), "base");
+  EXPECT_EQ(ParseDatabaseUrl("mysql://host").Title(), "host");
+  EXPECT_EQ((DatabasePlace{"sqlite", "/data/runs.db", "first", {}}.Title()), "first");
   const std::string many = "select '50%?#&x'\n, \"a\" from t";
   EXPECT_EQ(ParsePlace(DatabasePlace{"odbc", "DSN", {}, many}.Text()).query, many);
   const char* const kRefused[] = {"postgresql://me:secret@host/base", "mysql://me:secret@host/base",
